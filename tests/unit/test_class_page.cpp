@@ -15,9 +15,9 @@ TEST(ClassServerCheck, KeepsNoPasswordAndOnlyWhatTheSettingsFileHolds)
     const std::pair<QString, bool> cases[] = {
         {QString(), true}, // leaves the class
         {QStringLiteral("service=clavora-class"), true},
-        {QStringLiteral("clavora-class"), true},
         {QStringLiteral("host=school.example dbname=clavora sslmode=verify-full passfile=/home/a/.pgpass"), true},
-        {QStringLiteral("postgresql://anna@school.example:5432/clavora"), true},
+        {QStringLiteral("clavora-class"), false},                                 // libpq needs service=
+        {QStringLiteral("postgresql://anna@school.example:5432/clavora"), false}, // not passed on by Qt
         {QStringLiteral("host=school.example password=secret"), false},
         {QStringLiteral("host=school.example PASSWORD = secret"), false},
         {QStringLiteral("postgresql://anna:secret@school.example/clavora"), false},
