@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassPage.h"
 #include "progress/ClassReachSentence.h"
-#include "progress/ClassServerCheck.h"
+#include "settings/ClassServerCheck.h"
 #include "progress/ProgressUi.h"
 
 #include <QBuffer>
@@ -20,6 +20,8 @@ TEST(ClassServerCheck, KeepsNoPasswordAndOnlyWhatTheSettingsFileHolds)
         {QStringLiteral("postgresql://anna@school.example:5432/clavora"), false}, // not passed on by Qt
         {QStringLiteral("host=school.example password=secret"), false},
         {QStringLiteral("host=school.example PASSWORD = secret"), false},
+        {QStringLiteral("host=school.example sslpassword=secret"), false},
+        {QStringLiteral("sslkey=/k.pem oauth_client_secret=secret"), false},
         {QStringLiteral("postgresql://anna:secret@school.example/clavora"), false},
         {QStringLiteral("postgres://school.example/clavora?password=secret"), false},
         {QStringLiteral("host=school.example\ndbname=clavora"), false},
